@@ -32,8 +32,10 @@ PLACEHOLDER = "\u3013[\u4e00-\u9fff]"
 # relative clause after a comma), or what a built-in table wrote before
 # the dictionaries run: a capital "I" is 私 ("may 私"), also as the last
 # letter of a word in capitals ("GUI " is "gu私"), "should not"
-# がすべきでないことは, "want to" がしたい事 ("speak 日本人").
-TOKEN = r"(?:%s|の|%s|%s|[a-z]+私|[。？！、]|[\u3040-\u309f\u4e00-\u9fff]+)" % (
+# がすべきでないことは, "want to" がしたい事 ("speak 日本人"), also glued to
+# the rest of a longer word whose start the phrase took ("had too" is
+# がしなければならなかったのはo).
+TOKEN = r"(?:%s|の|%s|%s|[a-z]+私|[。？！、]|[\u3040-\u309f\u4e00-\u9fff]+[a-z]*)" % (
     WORD, PLURAL_MARKER, PLACEHOLDER)
 KEY_RE = re.compile(r"%s(?: %s)*" % (TOKEN, TOKEN))
 # A placeholder in a value, which a later line may read.

@@ -65,6 +65,13 @@ PINNED = [
     ("Everyone wanted something.", "皆が欲したのは何か。"),
     ("The program is thinking.", "そのプログラムが考えているのは。"),
     ("Somebody is somewhere.", "誰かどこかで。"),
+    # A built-in phrase that took the start of a longer word ("had to" in
+    # "had told", "should not" in "should note", "get on" in "get one"),
+    # mended by shields.py.
+    ("He had told her. You should note the date.",
+     "彼が話したのは彼女。あなたが記すべきなのはその日付。"),
+    ("We only get one chance. They went outside.",
+     "私たちだけが得るのは一つ機会。それらが行ったの外に。"),
     # "want to" with its verb after it, as Japanese says it (行きたい).
     ("I want to go home, therefore I am leaving.",
      "私が帰りたい、したがって私が去っているのは。"),

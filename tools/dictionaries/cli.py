@@ -227,7 +227,7 @@ import os
 from . import rome_rules
 from .choosing import best_candidates, choose
 from .edict import DEFAULT_PATH as DEFAULT_EDICT, parse_edict, slang_headwords
-from . import freedict, idioms, technical, verbs, vocabulary
+from . import freedict, idioms, shields, technical, verbs, vocabulary
 from .kkc import DEFAULT_DIR as DEFAULT_KKC, WordFrequency, import_marisa
 from .names import (DEFAULT_PATH as DEFAULT_ENAMDICT, read_names,
                     read_person_names, read_place_names)
@@ -326,10 +326,11 @@ def main(argv=None):
         read_names(args.enamdict), slang_headwords(entries), freq,
         {key: spellings for key, spellings
          in read_place_names(args.enamdict).items() if key not in people})
+    noun_rules, rome = shields.shielded(noun_rules, adj_rules, rome_rules.RULES)
     os.makedirs(args.out_dir, exist_ok=True)
     write(os.path.join(args.out_dir, "noun.txt"), noun_rules)
     write(os.path.join(args.out_dir, "adjective.txt"), adj_rules)
-    write(os.path.join(args.out_dir, "rome.txt"), rome_rules.RULES)
+    write(os.path.join(args.out_dir, "rome.txt"), rome)
     print("noun.txt: %d lines, adjective.txt: %d lines, rome.txt: %d lines"
-          % (len(noun_rules), len(adj_rules), len(rome_rules.RULES)))
+          % (len(noun_rules), len(adj_rules), len(rome)))
     return 0
