@@ -20,11 +20,12 @@ read the other way word by word:
 
 grammar.py's lines make the placeholders; build() here turns the keys
 grammar.py made for the plain negatives ("can't" 〓不, "couldn't" 〓難,
-"isn't" 〓非, "wasn't" 〓失, "hasn't been" 〓欠) into those of the new placeholders, with the
-adverb inside the verb's value, and adds the keys of "there is no -ing".
-Each new placeholder is taken back, right after its keys, to what it was
-made of (〓不, 〓久, "there" and 〓無), so a word without a key of its own
-reads as it did before.
+"isn't" 〓非, "wasn't" 〓失, "hasn't been" 〓欠) into those of the new
+placeholders, with the adverb inside the verb's value, and adds the keys
+of "there is no -ing". Each new placeholder is taken back, right after
+its keys, to what it was made of (〓不, 〓久, "there" and 〓無, まだ and
+〓欠), so a word without a key of its own reads as the plain negative
+does, or as before.
 """
 
 from .conjugate import Verb
