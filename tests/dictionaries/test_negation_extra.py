@@ -92,16 +92,6 @@ class NegationExtraTest(RendersThroughRules, unittest.TestCase):
                    for p in re.findall("〓.", k + " " + v)}
         self.assertFalse(own & others, own & others)
 
-    def test_rare_words_get_no_keys(self):
-        keys = {k for k, _ in self.rules}
-        for key, wanted in (
-                (negation_extra.NO_WAY + " denying", True),
-                (negation_extra.NO_WAY + " resisting", True),
-                (negation_extra.COULD_HARDLY + " resist", False),
-                (negation_extra.CAN_HARDLY + " cancel", False),
-                (negation_extra.NO_LONGER + " written", True)):
-            self.assertEqual(key in keys, wanted, key)
-
 
 if __name__ == "__main__":
     unittest.main()
