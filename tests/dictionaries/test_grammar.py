@@ -11,7 +11,7 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 from noun_file import apply_noun_file, as_dictionaries_meet  # noqa: E402
-from dictionaries import grammar  # noqa: E402
+from dictionaries import grammar, negation_extra  # noqa: E402
 from dictionaries.conjugate import Verb  # noqa: E402
 from dictionaries.edict import KEY_WIDTH  # noqa: E402
 
@@ -167,7 +167,7 @@ class GrammarTest(RendersThroughRules, unittest.TestCase):
             ("she's not tired", ["彼女", "疲れていない"]),
             ("he won't be here", ["he", "ここにいないだろう"]),
             ("i have no money", ["i", "金がない"]),
-            ("there are no books", ["there", "本がない"]),
+            ("there are no books", ["そこに", "本がない"]),
             ("none of them wrote", ["彼らの", "誰も書かなかったのは"]),
             # A noun too rare for a key: "no" reads as before.
             ("no pen", ["無い", "pen"]),
@@ -282,8 +282,8 @@ class GrammarTest(RendersThroughRules, unittest.TestCase):
             ("nobody to write", ["書く人は誰もいない"]),
             ("i have nothing to write", ["i", "書くものは何もない"]),
             ("we had no money", ["we", "金がなかった"]),
-            ("there was no book", ["there", "本がなかった"]),
-            ("there wasn't any money", ["there", "金がなかった"]),
+            ("there was no book", ["そこに", "本がなかった"]),
+            ("there wasn't any money", ["そこに", "金がなかった"]),
             ("there isn't anything to write", ["there", "書くものは何もない"]),
             ("none wrote", ["一つも書かなかったのは"]),
             # Two denials joined: the first in ず, the second in its
@@ -364,8 +364,8 @@ class GrammarTest(RendersThroughRules, unittest.TestCase):
             ("no good doctor went", ["良い", "医者", "が行かなかった"]),
             ("no money.", ["金", "がない", "。"]),
             ("no money left", ["金", "がない", "left"]),
-            ("there is no money", ["there", "金がない"]),
-            ("there were no books", ["there", "本がなかった"]),
+            ("there is no money", ["そこに", "金がない"]),
+            ("there were no books", ["そこに", "本がなかった"]),
             ("no smoking", ["禁煙"]),
             # After a preposition "no" and its noun are its object.
             ("with no books wrote", ["と一緒に", "本がない", "wrote"]),
@@ -552,7 +552,10 @@ class GrammarTest(RendersThroughRules, unittest.TestCase):
         self.assertEqual(bare, list(range(bare[0], len(keys))))
         self.assertTrue(all(keys[i].split()[0] in becoming
                             | {grammar.LOOSE_NOT} for i in bare))
-        self.assertTrue(all(" " in k for k in keys))
+        # (negation_extra.py takes its placeholders back before the
+        # keys of the placeholders they were made of.)
+        self.assertTrue(all(" " in k or k in negation_extra.RESTORED
+                            for k in keys))
         # "get quiet" is read after the modals' "get".
         self.assertLess(keys.index("〓将 get quiet"), keys.index("get quiet"))
         for longer, shorter in [("is " + M + " not", "is " + M),
@@ -583,7 +586,8 @@ class GrammarTest(RendersThroughRules, unittest.TestCase):
         # or without the plural marker after them.
         passed_on = {k for k, _ in grammar.US_PLACEHOLDERS if " " not in k}
         self.assertEqual(made, set(grammar.FALLBACKS)
-                         | set(grammar.ANY_FALLBACKS) | passed_on)
+                         | set(grammar.ANY_FALLBACKS) | passed_on
+                         | set(negation_extra.RESTORED))
 
     def test_be_has_no_keys_of_its_own(self):
         self.assertFalse(any(k.startswith("〓") and k.endswith(" be")

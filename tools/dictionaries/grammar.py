@@ -44,6 +44,7 @@ from .conjugate import Verb
 from .edict import KEY_WIDTH
 from .exclusions import PHRASE_TABLE
 from .idioms import PHRASAL_TABLE
+from . import negation_extra
 
 PLURAL_MARKER = "％１０００"
 M = PLURAL_MARKER
@@ -350,7 +351,6 @@ AUXILIARIES += [
     ("〓義 be", "〓違"), ("〓当 be", "〓宜"), ("〓能 be", "〓許"),
     ("〓拒 be", "〓没"), ("〓不 be", "〓阻"),
     ("〓未 〓被", "〓欠"), ("〓受 being", "〓進"), ("〓被 being", "〓途"),
-    ("〓受 〓久", "〓久"), ("〓被 〓久", "〓久"),
     ("〓来 〓能", "〓叶"), ("〓否 be", "〓勿"), ("〓禁 be", "〓勿"),
     ("〓戒 be", "〓慎"), ("〓験 〓被", "〓欠"),
 ] + [
@@ -431,6 +431,8 @@ AUXILIARIES += [
     # and as a prohibition, never to do it (決して行かないで)
     ("〓止 ever", "決して 〓止"),
 ]
+# "could hardly", "is no longer", "any more" (negation_extra.py).
+AUXILIARIES += negation_extra.AUXILIARIES
 # After 誰も, 何も and どちらも the verb takes no が of its own: 誰もが泳げ
 # ない reads "everyone cannot swim", 誰も泳げない "nobody can swim". The
 # negatives that follow them ("nobody can", "neither of us will") have
@@ -1915,7 +1917,10 @@ def build(verbs, adjectives, nouns=None, passive_verbs=None):
            if stem and count >= TOO_MIN_COUNT
            and len("too " + word) <= KEY_WIDTH and word.isalpha()
            and not word.endswith("s") and word not in AUXILIARY_WORDS]
-    body = too + between + no_subject + sorted(
+    body = too + negation_extra.build(
+        keyed, {b: (BUILT_IN_VERBS.get(b, t[0]),) + t[1:]
+                for b, t in verbs.items()}, adjectives, PLACES, KEY_WIDTH)
+    body += between + no_subject + sorted(
         ((k, v) for k, v in keyed.items() if k not in moved),
         key=lambda kv: kv[0] + "\U0010ffff")
     body += [(k, v) for k, v in becoming_bare
