@@ -31,19 +31,21 @@ class PrepositionTest(unittest.TestCase):
         # WordNet's files stand in by kinds: what a noun's first sense is.
         kinds = {"morning": prepositions.LEX_TIME,
                  "mother": prepositions.LEX_PERSON,
-                 "sister": prepositions.LEX_PERSON}
+                 "sister": prepositions.LEX_PERSON,
+                 "dog": prepositions.LEX_ANIMAL}
         cls.rules = idioms.build(
             lambda verb: verb_forms(verb, []),
             agents=[("house", "家"), ("file", "ファイル"), ("mother", "母"),
                     ("sister", "姉妹"), ("morning", "朝"), ("news", "ニュース"),
                     ("new", "新"), ("warning", "警告"),
-                    ("message", "メッセージ")],
+                    ("message", "メッセージ"), ("dog", "犬"),
+                    ("memory", "記憶"), ("linux", "リナックス")],
             agent_adjectives=[("old", "古い"), ("famous", "有名な")],
             nouns_before_relative=[("directory", "ディレクトリ"),
                                    ("something", "何か")],
             later=[("according to", "によれば"), ("log in", "ログイン"),
                    ("the use", "その使用"), ("a lot", "たくさん")],
-            kinds=kinds)
+            kinds=kinds, places=[("berlin", "ベルリン")])
 
     def render(self, english):
         return shown(apply_noun_file(as_dictionaries_meet(english),
@@ -111,12 +113,42 @@ class PrepositionTest(unittest.TestCase):
                 self.assertIn(wanted, got)
                 self.assertNotIn("〓", got)
 
+    def test_no_determiner(self):
+        # With no determiner the same nouns move the particle after them;
+        # an animal takes a person's と, a system "on" で, a place only
+        # the prepositions of places. Where no known word follows, the
+        # preposition reads as before, and no marker is left.
+        cases = [
+            ("kept in memory", "記憶で", ()),
+            ("played with the dog", "その犬と", ()),
+            ("came with dogs", "犬と", ()),
+            ("runs on linux", "リナックスで", ("の上に",)),
+            ("lay on the house", "その家の上に", ()),
+            ("my cousin lives in berlin", "が住んでいるベルリンで",
+             ("人生",)),
+            ("their lives in the house", "livesその家で", ("住",)),
+            ("came from berlin", "ベルリンから", ()),
+            ("sent to berlin", "その対象はberlin", ()),
+            ("lives in xyzzy", "それがあるのはxyzzy", ()),
+            ("went with xyzzy", "と一緒にxyzzy", ()),
+            ("useful for xyzzy", "のためにxyzzy", ()),
+            ("in old memory", "古い記憶で", ()),
+        ]
+        for english, wanted, unwanted in cases:
+            with self.subTest(english=english):
+                got = self.render(english)
+                self.assertIn(wanted, got)
+                self.assertNotIn("〓", got)
+                for word in unwanted:
+                    self.assertNotIn(word, got)
+
     def test_keys_fit_and_placeholders_are_their_own(self):
         keys = [k for k, _ in self.rules]
         self.assertTrue(all(len(k) <= KEY_WIDTH for k in keys))
         self.assertEqual(len(keys), len(set(keys)))
         mine = prepositions.placeholders()
-        self.assertEqual(len(mine), 2 * len(prepositions.PREPOSITIONS))
+        # Two a preposition, and the marker of no determiner.
+        self.assertEqual(len(mine), 2 * len(prepositions.PREPOSITIONS) + 1)
         others = set(re.findall("〓.", "".join(
             k + v for k, v in idioms.build(lambda verb: verb_forms(verb, []))
             if not any(p in k + v for p in mine))))

@@ -301,8 +301,11 @@ def object_marks(read):
                              else "") for w in words[:-1]] + words[-1:])
         if len(key) <= KEY_WIDTH:
             lines.setdefault(key, placeholder + " " + japanese)
+    # "for" before a span says no more than the span does: "stayed for a
+    # week" 一週間, where word by word it read のために一週間.
     return sorted(lines.items(), key=lambda kv: (-len(kv[0].split()),
-                                                  kv[0]))
+                                                  kv[0])) \
+        + [("for " + TIME, TIME)]
 
 
 def built_in_pairs(verbs, english, other):

@@ -812,7 +812,7 @@ def relative_verb_lines(verbs):
 
 def build(forms_of=lambda verb: verb_forms(verb, []), noun_like_verbs=(),
           plain=None, nouns_before_relative=(), agents=(),
-          agent_adjectives=(), later=(), kinds=None):
+          agent_adjectives=(), later=(), kinds=None, places=()):
     """The idiom lines of noun.txt, in order: the heads of the long
     expressions to their placeholders, deepest last, with the lines that
     read them; the question words after a verb of asking; the other
@@ -832,7 +832,8 @@ def build(forms_of=lambda verb: verb_forms(verb, []), noun_like_verbs=(),
     police"), which a prepositional phrase reads too ("in the house",
     prepositions.py); later: the (key, value) of the vocabulary's keys of
     several words, which go after these lines; kinds: the nouns' WordNet
-    files, for prepositions.build."""
+    files, and places: (name, rendering) of places, for
+    prepositions.build."""
     heads = s_form_heads(forms_of) if plain is not None else {}
     chained, body = [], []
     for english, value in EXPRESSION_TABLE:
@@ -893,7 +894,7 @@ def build(forms_of=lambda verb: verb_forms(verb, []), noun_like_verbs=(),
     phrase, phrase_fallbacks = prepositions.build(
         phrase_nouns, agent_adjectives, later, kinds,
         [(key, value) for key, value in nouns_before_relative
-         if key not in relative_pronoun_antecedents()])
+         if key not in relative_pronoun_antecedents()], places)
     for key, value in phrase:
         if not holds_phrase(key) and key not in seen:
             seen.add(key)

@@ -154,8 +154,35 @@ HEADS = ("database", "server", "directory", "file", "filename", "output",
          "manager", "group", "size", "script", "message", "version",
          "program", "page", "tree", "mode", "license")
 
-# WordNet's lexicographer files of nouns of time and of people.
-LEX_TIME, LEX_PERSON = 28, 18
+# WordNet's lexicographer files of nouns of time, of people and of
+# animals. An animal takes a person's particle: "with the dog" 犬と, as
+# "with her mother" 母と, where a means reads で ("with the option").
+LEX_TIME, LEX_PERSON, LEX_ANIMAL = 28, 18, 5
+
+# A preposition with no determiner after it ("in memory", "for debugging",
+# "on Linux") reads the same nouns: a marker before the placeholder says
+# no determiner came, so that where no known word moves the placeholder
+# ("in Hartfield", "with great pleasure"'s "great" moves it; "in which"
+# does not) the two read as the preposition did before, and where one
+# did, the marker goes. Not "to", whose word after it is mostly a verb
+# ("to use", "to run"). Counted in the manual pages n to z and the three
+# novels, these without a determiner are near half of those with one (in
+# 7745 and 1153 in Emma, with one 5835 and 2999 in the texts together).
+BARE = "〓裸"
+BARE_PREPOSITIONS = ("about", "at", "for", "from", "in", "into", "on",
+                     "under", "with")
+# "on" a system runs there (Linuxで), not on top of it (の上に): the
+# systems met after "on" with no determiner in the manual pages n to z
+# (Unix 36 times, Linux 34, systemd 20).
+ON_SYSTEMS = ("linux", "unix", "macos", "debian", "ubuntu", "systemd",
+              "android")
+# "lives in" is "lives" the plural noun (人生) word by word; before "in"
+# with no determiner it is the verb ("lives in Berlin"). With one the
+# key would be longer than a key may be.
+LIVES_IN = ("lives " + PLURAL_MARKER + " " + BARE, "が住んでいる " + BARE)
+# The prepositions that read a place's name ("in London" ロンドンで, "from
+# Berlin" ベルリンから); "to" a place is read word by word before them.
+PLACE_PREPOSITIONS = ("at", "from", "in", "into")
 
 
 def opener_key(preposition, determiner):
@@ -169,7 +196,8 @@ def _word_key(placeholder, word):
         " " + PLURAL_MARKER if word.endswith("s") else "")
 
 
-def build(nouns, adjectives=(), later=(), kinds=None, more_nouns=()):
+def build(nouns, adjectives=(), later=(), kinds=None, more_nouns=(),
+          places=()):
     """(lines, fallbacks): the lines that open a prepositional phrase and
     read its words, and the placeholders' fallbacks, to go after every
     other idiom line.
@@ -180,7 +208,8 @@ def build(nouns, adjectives=(), later=(), kinds=None, more_nouns=()):
     keys would take a word of; kinds: {noun: WordNet's lexicographer file
     of its first sense} (WordNet.first_noun_files; without it no noun
     ends the phrase by its kind); more_nouns: the
-    nouns that only the FREQUENT prepositions read."""
+    nouns that only the FREQUENT prepositions read.; places: (name,
+    rendering) of places, which only the PLACE_PREPOSITIONS read."""
     # The reviewed core's phrases go after the idioms as well.
     from .core_words import CORE_PHRASES
     later = list(later) + [kv for kv in CORE_PHRASES
@@ -193,6 +222,9 @@ def build(nouns, adjectives=(), later=(), kinds=None, more_nouns=()):
                         if w.isalpha() and w not in NOT_CARRIED
                         and w not in known and w not in CARRIED
                         and _clean(v))
+    places = sorted((w, v) for w, v in dict(places).items()
+                    if w.isalpha() and w not in known
+                    and w not in dict(more_nouns) and _clean(v))
     adjectives = [(w, v) for w, v in adjectives if w.isalpha() and _clean(v)
                   and w not in CARRIED] + sorted(CARRIED.items())
     # A later key that ends in a preposition or holds one ("according to",
@@ -229,7 +261,8 @@ def build(nouns, adjectives=(), later=(), kinds=None, more_nouns=()):
              if (kinds.get(w) == LEX_TIME or w in MORE_TIME_NOUNS)
              and w not in TECHNICAL_NOUNS}
     people = {w for w, _ in nouns + more_nouns
-              if kinds.get(w) == LEX_PERSON and w not in TECHNICAL_NOUNS}
+              if kinds.get(w) in (LEX_PERSON, LEX_ANIMAL)
+              and w not in TECHNICAL_NOUNS}
 
     openers = []
     for preposition, (placeholder, *_) in sorted(PREPOSITIONS.items()):
@@ -245,12 +278,17 @@ def build(nouns, adjectives=(), later=(), kinds=None, more_nouns=()):
     # ％１０００" goes before "to it", which would take it as a plural.
     openers = sorted((kv for kv in openers if len(kv[0]) <= KEY_WIDTH),
                      key=lambda kv: kv[0] + "\U0010ffff")
+    # The preposition alone after every key that holds it and a word
+    # after it.
+    openers += [(preposition, BARE + " " + PREPOSITIONS[preposition][0])
+                for preposition in BARE_PREPOSITIONS] + [LIVES_IN]
 
     noun_lines = {}
     for preposition, (placeholder, _, particle, time, person) \
             in sorted(PREPOSITIONS.items()):
         words_lines = noun_lines.setdefault(preposition, [])
-        read = nouns + (more_nouns if preposition in FREQUENT else [])
+        read = nouns + (more_nouns if preposition in FREQUENT else []) \
+            + (places if preposition in PLACE_PREPOSITIONS else [])
         for noun, value in read:
             # A noun of time or a person ends the phrase where its particle
             # is not the ordinary one ("in the morning" 朝に, "with her
@@ -258,6 +296,8 @@ def build(nouns, adjectives=(), later=(), kinds=None, more_nouns=()):
             # any noun ("to the user database").
             own = time if noun in times else person if noun in people \
                 else particle
+            if preposition == "on" and noun in ON_SYSTEMS:
+                own = "で"
             if own == particle:
                 words_lines.append((_word_key(placeholder, noun),
                                     value + " " + AFTER_NOUN[placeholder]))
@@ -319,6 +359,13 @@ def build(nouns, adjectives=(), later=(), kinds=None, more_nouns=()):
                 alone.setdefault(reading, before + by_itself)
         fallbacks += sorted((reading + " " + placeholder, value)
                             for reading, value in alone.items())
+    # A marker still right before its placeholder: no word moved it, and
+    # the preposition reads as it did before the word after it; once the
+    # placeholder moved, the marker goes.
+    fallbacks += sorted((BARE + " " + PREPOSITIONS[preposition][0],
+                         PREPOSITIONS[preposition][1])
+                        for preposition in BARE_PREPOSITIONS)
+    fallbacks.append((BARE, ""))
     # Last, the placeholder that a word moved: the particle after it.
     fallbacks += sorted((placeholder, particle) for placeholder, _, particle,
                         _, _ in PREPOSITIONS.values())
@@ -337,4 +384,4 @@ def _clean(value):
 
 def placeholders():
     return {placeholder for placeholder, *_ in PREPOSITIONS.values()} \
-        | set(AFTER_NOUN.values())
+        | set(AFTER_NOUN.values()) | {BARE}

@@ -426,13 +426,26 @@ def build(nouns, adjectives, best, wordnet, freedict, names,
                         in adjective_table.items()
                         if key.isalpha() and count >= AGENT_MIN_COUNT
                         and key in plain_adjectives]
+    # The places a prepositional phrase reads with no determiner ("in
+    # London"): WordNet's names of places (noun.location) met in its
+    # tagged texts as names and never as a common noun ("berlin" is a
+    # carriage too, never met), as the vocabulary reads them.
+    kinds = wordnet.first_noun_files()
+    places = sorted((key, chosen[key].value) for key, kind in kinds.items()
+                    if kind == PLACE_FILE and key in chosen and key.isalpha()
+                    and wordnet.name_count(key) > 0
+                    and wordnet.count(key, "n") == 0)
     return layout(chosen, core, core_phrases,
                   before_grammar + grammar_rules + after_grammar,
                   idioms.build(forms_of, noun_like_verbs, plain,
                                nouns_before_relative, agents,
                                agent_adjectives, [(k, r.value) for k, r
                                                   in chosen.items() if " " in k],
-                               wordnet.first_noun_files()))
+                               kinds, places))
+
+
+# WordNet's lexicographer file of places (noun.location).
+PLACE_FILE = 15
 
 
 # A noun this often in WordNet's tagged texts gets a line for each
