@@ -58,6 +58,8 @@ here の         ここに
 there の        そこにあるのは
 he の           彼は
 she の          彼女は
+fond of         が好きなのは
+good fortune    幸運
 """
 
 WORDS = """
@@ -531,6 +533,54 @@ anxiously       心配そうに
 """
 
 
+# Everyday senses of words that three novels (Emma, Mansfield Park, Sense
+# and Sensibility) use far more than manual pages do, taken from the
+# 1500 most frequent content words of both, each read in its own sentences
+# beside its rendering: where the generator chose a rare, physical or
+# learned sense ("manners" 方法, "appearance" 出現, "fortune"
+# 運 for the money a man has, "reflection" 反射), spelt the word out
+# ("fond" フォン, "farther" フアーザー, "morrow" モーラウ, "shew" シャー,
+# the older "show") or read a noun's plural as a verb
+# ("tears" が破るのは). "manner" keeps 方法, which "in this manner" of a
+# manual needs; "degree" keeps 度, which its plural shares (30 degrees),
+# though the novels' "in some degree" is 程度. The forms of "shew" read as
+# those of "show" do. The nouns among them that EDICT glosses so are
+# MORE_NOUNS' rows ("fortune" 財産, "appearance" 様子), whose plurals follow.
+# "to-morrow", the novels' spelling, stays spelt out: the filter reads it,
+# hyphen and all, as one word, and no key holds a hyphen.
+EVERYDAY_SENSES = """
+fond            好きな
+anxious         心配な
+ill             病気の
+morrow          明日
+lively          活発な
+thoroughly      すっかり
+pleasing        感じのよい
+extraordinary   並外れた
+particulars     詳細
+acquainted      知り合いの
+possibly        ひょっとすると
+exactly         丁度
+properly        適切に
+previously      以前に
+farther         さらに
+convinced       確信した
+delighted       喜んだ
+mistaken        間違った
+tears           涙
+manners         行儀
+reflection      熟考
+reflections     熟考
+indifference    無関心
+presence        存在
+shew            が見せるのは
+shews           が見せるのは
+shewed          が見せたのは
+shewn           見せられた
+shewing         が見せているのは
+"""
+
+
 def parse(text):
     """(key, value) pairs from a table: the key, then two or more spaces,
     then the value; a key alone has an empty value, which deletes the
@@ -544,7 +594,7 @@ def parse(text):
 
 CORE_PHRASES = parse(PHRASES)
 CORE_WORDS = parse(WORDS) + parse(ADJECTIVES) + parse(TEXT_WORDS) \
-    + parse(ADVERBS)
+    + parse(ADVERBS) + parse(EVERYDAY_SENSES)
 
 
 # The 700 most frequent nouns of English by WordNet's tagged counts were
@@ -686,6 +736,9 @@ mistress        女主人
 # "dollar", シェルター for "shelter"). Where EDICT has the word only in a
 # longer gloss (駅 "railway station") it cannot be given.
 MORE_NOUNS = """
+fortune         財産
+appearance     様子
+observation     観察
 space           空間
 matter          事柄
 doctor          医者

@@ -66,6 +66,23 @@ terms EDICT has as one word ("standard output" 標準出力, "object file",
 "behavior" takes 動作 in its American spelling only, as the novels write
 "behaviour" a hundred times.
 
+A fifth reading took the 1500 most frequent nouns, adjectives, adverbs
+and verbs of those manual pages and READMEs together with three novels,
+each read in a few of its sentences, and gave the manuals' sense where
+the rendering was an older, physical or learned one that the novels do
+not need either: "arbitrary" 任意 (一方的な, "one-sided"), "original" 元
+(独創的な, "creative"), "extra" 追加 (上積み), "actual" 実際 (実質上の),
+"specification" 仕様 (指定), "installation" インストール (設備, "plant"),
+"separator" 区切り文字 (分離器, a machine), "decompression" 展開 (減圧, a
+diver's), "overhead" オーバーヘッド (架空), "mapping", "schema",
+"alignment", "serial", "boolean" 真偽値 (spelt out), "deprecated" 廃止予定
+(spelt out), "policy" ポリシー (政策, a government's), "active" アクティブ
+(能動的な, a verb's voice), the verbs "split" 分割する (分裂する),
+"toggle" 切り替える (止め釘, a peg) and "analyze" 分析する (見つめ直す),
+and ZIP, WWW, ASCII, MIME and CBC among the acronyms ("zip" read
+チャック, a zipper). The novels' words of that reading are the core's
+(core_words.EVERYDAY_SENSES).
+
 Every value must be an EDICT headword (the generator checks), so nothing
 here is invented; only the choice among EDICT's entries is ours.
 """
@@ -277,6 +294,32 @@ version number  バージョン番号
 free software   フリーソフトウェア
 symbol table    シンボルテーブル
 double quote    二重引用符
+original        元
+missing         欠落
+actual          実際
+arbitrary       任意
+extra           追加
+double          二重
+specification   仕様
+installation    インストール
+separator       区切り文字
+schema          スキーマ
+serial          シリアル
+diagnostic      診断
+dependency      依存関係
+invocation      呼び出し
+relocation      再配置
+creation        作成
+policy          ポリシー
+active          アクティブ
+overhead        オーバーヘッド
+custom          カスタム
+mapping         マッピング
+alignment       アライメント
+decompression   展開
+boolean         真偽値
+cert            証明書
+deprecated      廃止予定
 """
 
 # Adverbs of manuals whose spelling no source renders (it came out in
@@ -284,6 +327,8 @@ double quote    二重引用符
 # its verb (手動 編集). Kept with the nouns' lines.
 ADVERBS = """
 manually        手動
+optionally      任意
+locally         ローカル
 """
 
 # Latin abbreviations as the dictionaries meet them, their full stops
@@ -367,6 +412,10 @@ check           確認 vs
 create          作成 vs
 license         ライセンス vs
 link            リンク vs
+split           分割 vs
+toggle          切り替える v1
+analyze         分析 vs
+analyse         分析 vs
 """
 
 # Phrases of two words whose second word turns the verb into a computing
@@ -402,7 +451,7 @@ ACRONYMS = """
     ntp numa ocsp cpu pid pem crl elf oom os osx pc pci pdf pgp pkcs posix ram rfc rgb rom rpc rsa sasl
     scsi sdk sftp sha smp smtp sparc sql ssh ssl tcp tftp tls tpm
     ucs udp uefi ui uid unix uri url usb utf uuid vfs vlan vm vpn xdg xml
-    yaml
+    yaml zip www ascii mime cbc
 """
 
 
