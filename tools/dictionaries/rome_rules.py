@@ -20,6 +20,8 @@ Keys may contain spaces, but not at their end: the dictionary reader trims
 trailing spaces from the key field.
 """
 
+from .tech_tokens import ROME_RULES as JOINED_ACRONYMS
+
 # The plural marker that the program puts after every word ending in "s".
 PLURAL_MARKER = "％１０００"
 
@@ -123,6 +125,7 @@ def build():
         # would have taken it had it still been a Latin letter.
         ("s " + PLURAL_MARKER, PLURAL_MARKER),
     ]
+    rules += JOINED_ACRONYMS  # "UTF-8", "IPv6": before any letter is spelt
     rules += AFTER_BUILT_IN + WORD_START + DOUBLED + CONSONANT_LE
     # Clusters before single consonants ("tha" before "ha"), and vowel
     # pairs before single vowels ("bea" before "be").

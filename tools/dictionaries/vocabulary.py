@@ -28,6 +28,7 @@ line of its own at the top of noun.txt, which runs before the noun's.
 import re
 
 from . import context_senses, core_words, grammar, idioms, technical, verbs
+from .tech_tokens import TOKENS as TECH_TOKENS
 from .choosing import MAX_SCORE
 from .conjugate import Verb
 from .edict import KEY_WIDTH, encodable
@@ -466,6 +467,7 @@ def today(chosen, verb_table, wordnet):
     they may be: the nouns with their plurals, every form of the verbs,
     and the computing phrases ("log in", "logged in", "logs in")."""
     nouns = dict(technical.TECHNICAL_ACRONYMS)
+    nouns.update(TECH_TOKENS)
     nouns.update(technical.TECHNICAL_NOUNS)
     # The everyday senses, and the technical one where a neighbour gives
     # it ("new window" 新しいウィンドウ, "window" 窓).
