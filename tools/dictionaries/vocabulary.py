@@ -27,7 +27,7 @@ line of its own at the top of noun.txt, which runs before the noun's.
 
 import re
 
-from . import context_senses, core_words, grammar, idioms, technical, verbs
+from . import context_senses, core_words, grammar, idioms, imperatives, technical, verbs
 from .choosing import MAX_SCORE
 from .conjugate import Verb
 from .edict import KEY_WIDTH, encodable
@@ -426,13 +426,22 @@ def build(nouns, adjectives, best, wordnet, freedict, names,
                         in adjective_table.items()
                         if key.isalpha() and count >= AGENT_MIN_COUNT
                         and key in plain_adjectives]
-    return layout(chosen, core, core_phrases,
-                  before_grammar + grammar_rules + after_grammar,
-                  idioms.build(forms_of, noun_like_verbs, plain,
+    phrases = [(k, r.value) for k, r in chosen.items() if " " in k]
+    idiom_rules = idioms.build(forms_of, noun_like_verbs, plain,
                                nouns_before_relative, agents,
-                               agent_adjectives, [(k, r.value) for k, r
-                                                  in chosen.items() if " " in k],
-                               wordnet.first_noun_files()))
+                               agent_adjectives, phrases,
+                               wordnet.first_noun_files())
+    # Commands ("Run the tests") after grammar.py's lines, before the
+    # object lines and the readings of several words ("to use"), whose
+    # same keys they replace; an idiom's own key stays the idiom's.
+    commands = imperatives.build(keyed_verbs, {k for k, _ in idiom_rules}
+                                 - {k for k, _ in phrases})
+    after_grammar = [kv for kv in after_grammar
+                     if kv[0] not in dict(commands)]
+    idiom_rules = [kv for kv in idiom_rules if kv[0] not in dict(commands)]
+    return layout(chosen, core, core_phrases,
+                  before_grammar + grammar_rules + commands + after_grammar,
+                  idiom_rules)
 
 
 # A noun this often in WordNet's tagged texts gets a line for each
