@@ -27,7 +27,7 @@ line of its own at the top of noun.txt, which runs before the noun's.
 
 import re
 
-from . import context_senses, core_words, grammar, idioms, technical, verbs
+from . import context_senses, core_words, grammar, idioms, imperatives, technical, verbs
 from .tech_tokens import TOKENS as TECH_TOKENS
 from .choosing import MAX_SCORE
 from .conjugate import Verb
@@ -436,13 +436,21 @@ def build(nouns, adjectives, best, wordnet, freedict, names,
                     if kind == PLACE_FILE and key in chosen and key.isalpha()
                     and wordnet.name_count(key) > 0
                     and wordnet.count(key, "n") == 0)
-    return layout(chosen, core, core_phrases,
-                  before_grammar + grammar_rules + after_grammar,
-                  idioms.build(forms_of, noun_like_verbs, plain,
+    phrases = [(k, r.value) for k, r in chosen.items() if " " in k]
+    idiom_rules = idioms.build(forms_of, noun_like_verbs, plain,
                                nouns_before_relative, agents,
-                               agent_adjectives, [(k, r.value) for k, r
-                                                  in chosen.items() if " " in k],
-                               kinds, places))
+                               agent_adjectives, phrases, kinds, places)
+    # Commands ("Run the tests") after grammar.py's lines, before the
+    # object lines and the readings of several words ("to use"), whose
+    # same keys they replace; an idiom's own key stays the idiom's.
+    commands = imperatives.build(keyed_verbs, {k for k, _ in idiom_rules}
+                                 - {k for k, _ in phrases})
+    command_keys = {key for key, _ in commands}
+    after_grammar = [kv for kv in after_grammar if kv[0] not in command_keys]
+    idiom_rules = [kv for kv in idiom_rules if kv[0] not in command_keys]
+    return layout(chosen, core, core_phrases,
+                  before_grammar + grammar_rules + commands + after_grammar,
+                  idiom_rules)
 
 
 # WordNet's lexicographer file of places (noun.location).
