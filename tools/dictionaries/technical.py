@@ -76,11 +76,12 @@ not need either: "arbitrary" 任意 (一方的な, "one-sided"), "original" 元
 "separator" 区切り文字 (分離器, a machine), "decompression" 展開 (減圧, a
 diver's), "overhead" オーバーヘッド (架空), "mapping", "schema",
 "alignment", "serial", "boolean" 真偽値 (spelt out), "deprecated" 廃止予定
-(spelt out), "policy" ポリシー (政策, a government's), "active" アクティブ
-(能動的な, a verb's voice), the verbs "split" 分割する (分裂する),
-"toggle" 切り替える (止め釘, a peg) and "analyze" 分析する (見つめ直す),
-and ZIP, WWW, ASCII, MIME and CBC among the acronyms ("zip" read
-チャック, a zipper). The novels' words of that reading are the core's
+(spelt out), "active" アクティブ (能動的な, a verb's voice), the verbs
+"split" 分割する (分裂する), "toggle" 切り替える (止め釘, a peg) and
+"analyze" 分析する (見つめ直す), and ZIP, WWW, ASCII, MIME and CBC among
+the acronyms ("zip" read チャック, a zipper). "policy" stays 政策: the
+novels lack it, but WordNet's tagged texts use it 60 times, as general
+English means it, where the words above have at most a few dozen. The novels' words of that reading are the core's
 (core_words.EVERYDAY_SENSES).
 
 Every value must be an EDICT headword (the generator checks), so nothing
@@ -310,7 +311,6 @@ dependency      依存関係
 invocation      呼び出し
 relocation      再配置
 creation        作成
-policy          ポリシー
 active          アクティブ
 overhead        オーバーヘッド
 custom          カスタム
